@@ -1,0 +1,15 @@
+#pragma once
+
+// Where the running program's resources lie: the folder of its executable,
+// as an app's bundle holds its executable beside its pictures. Tests point
+// it elsewhere.
+
+#include <filesystem>
+
+namespace platform {
+
+[[nodiscard]] std::filesystem::path mainBundlePath();
+// An empty path goes back to the executable's folder.
+void setMainBundlePathForTesting(const std::filesystem::path&);
+
+}
