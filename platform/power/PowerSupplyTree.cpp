@@ -80,6 +80,14 @@ PowerSupplyTree PowerSupplyTree::forDeviceRoot(const std::filesystem::path& devi
     return host();
 }
 
+PowerSupplyTree PowerSupplyTree::atSupplyFolder(const std::filesystem::path& supplyFolder)
+{
+    PowerSupplyTree tree(supplyFolder);
+    tree.m_supplyFolder = supplyFolder;
+    tree.m_isHostTree = startsWithSys(supplyFolder);
+    return tree;
+}
+
 BatteryReading PowerSupplyTree::read() const
 {
     std::vector<BatterySupply> batteries;

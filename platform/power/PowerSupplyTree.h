@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static PowerSupplyTree host();
     // The device folder's simulated battery when it has one, else the host's.
     [[nodiscard]] static PowerSupplyTree forDeviceRoot(const std::filesystem::path& deviceRoot);
+    // A folder laid out like /sys/class/power_supply itself, given directly.
+    [[nodiscard]] static PowerSupplyTree atSupplyFolder(const std::filesystem::path& supplyFolder);
 
     // The system batteries' combined level and state and the first battery's
     // details. No battery: state unknown and level -1.

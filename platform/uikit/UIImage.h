@@ -1,7 +1,7 @@
 #pragma once
 
 // A picture for image views and buttons: a decoded CGImage and its scale.
-// A file named "…@2x.png" holds two pixels per point, any other one; the
+// A file named "name@2x.png" holds two pixels per point, any other one; the
 // size is in points. Loading never fails loudly: a missing, unreadable or
 // corrupt file gives null, and the feature that wanted it stays empty.
 

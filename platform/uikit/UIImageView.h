@@ -1,37 +1,30 @@
 #pragma once
 
-// Shows a picture as its layer's contents, fitted by its content mode. It
-// takes no touches.
+// A view showing a picture: the image becomes its layer's contents, at the
+// image's scale, placed by the content mode (stretched by default). It
+// takes no touches by default, as on the phone.
 
 #include "UIImage.h"
 #include "UIView.h"
 
 namespace platform {
 
-enum UIViewContentMode : int {
-    UIViewContentModeScaleToFill = 0,
-    UIViewContentModeScaleAspectFit = 1,
-    UIViewContentModeScaleAspectFill = 2,
-    UIViewContentModeCenter = 4,
-};
-
-class UIImageView final : public UIView {
+class UIImageView : public UIView {
     PLATFORM_OBJECT(UIImageView, UIView)
 public:
+    // initWithFrame:
     [[nodiscard]] static Ref<UIImageView> create(const CGRect& frame);
-    // initWithImage: the frame takes the picture's size; no picture, no size.
+    // initWithImage:, sized to the image (zero without one).
     [[nodiscard]] static Ref<UIImageView> createWithImage(RefPtr<UIImage>);
 
     [[nodiscard]] RefPtr<UIImage> image() const { return m_image; }
     void setImage(RefPtr<UIImage>);
-    [[nodiscard]] UIViewContentMode contentMode() const { return m_contentMode; }
-    void setContentMode(UIViewContentMode);
 
-private:
+protected:
     explicit UIImageView(const CGRect& frame);
 
+private:
     RefPtr<UIImage> m_image;
-    UIViewContentMode m_contentMode { UIViewContentModeScaleToFill };
 };
 
 }

@@ -1,13 +1,20 @@
 #pragma once
 
-// What the system's views need of UIKit, in one include.
+// Everything of UIKit that the system's views use, with the geometry and
+// layers they are built on.
 
+#include "NSTextAlignment.h"
+#include "UIColor.h"
+#include "UIDevice.h"
+#include "UIFont.h"
+#include "UIImage.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UIResponder.h"
+#include "UIScreen.h"
+#include "UIView.h"
+#include "UIViewAutoresizing.h"
+#include "UIViewContentMode.h"
+
+#include "platform/quartzcore/CALayer.h"
 #include "platform/quartzcore/Geometry.h"
-#include "platform/uikit/UIColor.h"
-#include "platform/uikit/UIDevice.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UIView.h"

@@ -6,26 +6,58 @@ namespace platform {
 
 PLATFORM_DEFINE_CLASS(UILabel)
 
+namespace {
+
+Ref<CALayer> makeTextLayer()
+{
+    RefPtr<CATextLayer> layer = CATextLayer::layer();
+    PLATFORM_ASSERT(layer, "a label's text layer failed to initialise");
+    return Ref<CALayer>(*layer);
+}
+
+Ref<UIFont> defaultFont() { return UIFont::systemFontOfSize(UIFont::defaultLabelFontSize); }
+
+CATextLayerAlignmentMode alignmentMode(NSTextAlignment alignment)
+{
+    switch (alignment) {
+    case NSTextAlignmentLeft:
+        return CATextLayerAlignmentMode::Left;
+    case NSTextAlignmentCenter:
+        return CATextLayerAlignmentMode::Center;
+    case NSTextAlignmentRight:
+        return CATextLayerAlignmentMode::Right;
+    case NSTextAlignmentJustified:
+        return CATextLayerAlignmentMode::Justified;
+    case NSTextAlignmentNatural:
+        return CATextLayerAlignmentMode::Natural;
+    }
+    return CATextLayerAlignmentMode::Natural;
+}
+
+}
+
+Ref<UILabel> UILabel::create(const CGRect& frame) { return adoptRef(*new UILabel(frame)); }
+
 UILabel::UILabel(const CGRect& frame)
-    : UIView(frame, *CATextLayer::layer())
-    , m_font(UIFont::systemFontOfSize(UIFont::defaultLabelFontSize))
+    : UIView(frame, makeTextLayer())
+    , m_font(defaultFont())
     , m_textColor(UIColor::blackColor())
 {
     setUserInteractionEnabled(false);
-    setFont(m_font.ptr());
-    setTextColor(m_textColor.ptr());
+    setFont(nullptr);
+    setTextColor(nullptr);
     setTextAlignment(NSTextAlignmentLeft);
 }
 
-Ref<UILabel> UILabel::create(const CGRect& frame)
+void UILabel::setText(std::string text)
 {
-    return adoptRef(*new UILabel(frame));
+    m_text = std::move(text);
+    textLayer().setString(m_text);
 }
 
 void UILabel::setFont(RefPtr<UIFont> font)
 {
-    // A label given no font goes back to the system font.
-    m_font = font ? Ref<UIFont>(*font) : UIFont::systemFontOfSize(UIFont::defaultLabelFontSize);
+    m_font = font ? Ref<UIFont>(*font) : defaultFont();
     textLayer().setFontName(m_font->fontName());
     textLayer().setFontSize(m_font->pointSize());
 }
@@ -38,18 +70,8 @@ void UILabel::setTextColor(RefPtr<UIColor> color)
 
 void UILabel::setTextAlignment(NSTextAlignment alignment)
 {
-    m_alignment = alignment;
-    switch (alignment) {
-    case NSTextAlignmentCenter:
-        textLayer().setAlignmentMode(CATextLayerAlignmentMode::Center);
-        break;
-    case NSTextAlignmentRight:
-        textLayer().setAlignmentMode(CATextLayerAlignmentMode::Right);
-        break;
-    case NSTextAlignmentLeft:
-        textLayer().setAlignmentMode(CATextLayerAlignmentMode::Left);
-        break;
-    }
+    m_textAlignment = alignment;
+    textLayer().setAlignmentMode(alignmentMode(alignment));
 }
 
 }

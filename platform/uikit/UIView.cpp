@@ -1,124 +1,130 @@
 #include "UIView.h"
 
+#include "UIViewAnimation.h"
+
 #include "platform/foundation/RunLoop.h"
-#include "platform/quartzcore/CABasicAnimation.h"
-#include "platform/quartzcore/CAMediaTimingFunction.h"
-#include "platform/quartzcore/MediaTime.h"
 #include "platform/runtime/ClassBuilder.h"
 #include "platform/runtime/MessageSend.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 PLATFORM_DEFINE_CLASS(UIView, [](ClassBuilder& builder) {
+    // The runtime's entry to the virtual, so a replaced method sees every pass.
     builder.method("layoutSubviews", +[](id self, SEL) { static_cast<UIView*>(self)->layoutSubviews(); });
 })
 
 namespace {
 
-// The durations of the animation blocks being run, innermost last. Views
-// live on the main thread, so one list serves.
-std::vector<double>& animationBlocks()
+Ref<CALayer> makePlainLayer()
 {
-    static std::vector<double> s_blocks;
-    return s_blocks;
+    RefPtr<CALayer> layer = CALayer::layer();
+    PLATFORM_ASSERT(layer, "a view's layer failed to initialise");
+    return *layer;
 }
 
-CGPoint positionForFrame(const CGRect& frame, const CGPoint& anchor)
+// `point` in the view's superview's coordinates, in the view's own.
+CGPoint pointInSubview(const UIView& subview, const CGPoint& point)
 {
-    return CGPointMake(frame.origin.x + frame.size.width * anchor.x, frame.origin.y + frame.size.height * anchor.y);
+    CGRect frame = subview.frame();
+    CGPoint origin = subview.bounds().origin;
+    return { point.x - frame.origin.x + origin.x, point.y - frame.origin.y + origin.y };
 }
 
+}
+
+Ref<UIView> UIView::create(const CGRect& frame) { return adoptRef(*new UIView(frame)); }
+
+UIView::UIView(const CGRect& frame)
+    : UIView(frame, makePlainLayer())
+{
 }
 
 UIView::UIView(const CGRect& frame, Ref<CALayer> layer)
     : m_layer(std::move(layer))
 {
     m_layer->setDelegate(this);
+    // A new view takes its frame as it is, never animated.
     m_layer->setFrame(frame);
-}
-
-UIView::UIView(const CGRect& frame)
-    : UIView(frame, *CALayer::layer())
-{
-}
-
-Ref<UIView> UIView::create(const CGRect& frame)
-{
-    return adoptRef(*new UIView(frame));
 }
 
 UIView::~UIView()
 {
-    for (auto& subview : m_subviews)
+    for (auto& subview : m_subviews) {
         subview->m_superview = nullptr;
-    m_layer->setDelegate(nullptr);
-}
-
-void UIView::changeLayer(std::string_view key, const std::function<void()>& change)
-{
-    auto& blocks = animationBlocks();
-    if (blocks.empty()) {
-        change();
-        m_layer->removeAnimationForKey(key);
-        return;
+        if (subview->m_layer->superlayer() == m_layer.ptr())
+            subview->m_layer->removeFromSuperlayer();
     }
-    double now = CACurrentMediaTime();
-    auto from = m_layer->presentationValue(key, now);
-    change();
-    auto to = m_layer->valueForKeyPath(key);
-    if (!from || !to)
-        return;
-    auto animation = CABasicAnimation::animationWithKeyPath(std::string(key));
-    animation->setFromValue(from);
-    animation->setToValue(to);
-    animation->setDuration(blocks.back());
-    animation->setTimingFunction(CAMediaTimingFunction::functionWithName(kCAMediaTimingFunctionEaseInEaseOut));
-    m_layer->addAnimation(animation, std::string(key), now);
+    m_layer->setDelegate(nullptr);
 }
 
 void UIView::setFrame(const CGRect& frame)
 {
     CGSize oldSize = bounds().size;
-    CGRect bounds = this->bounds();
-    bounds.size = frame.size;
-    changeLayer("bounds", [&] { m_layer->setBounds(bounds); });
-    changeLayer("position", [&] { m_layer->setPosition(positionForFrame(frame, m_layer->anchorPoint())); });
-    if (oldSize != frame.size)
-        resizeSubviews(oldSize);
+    UIViewAnimation::changeLayer(m_layer, { "bounds", "position" }, [&] { m_layer->setFrame(frame); });
+    if (bounds().size != oldSize)
+        boundsSizeDidChange(oldSize);
 }
 
 void UIView::setBounds(const CGRect& bounds)
 {
     CGSize oldSize = this->bounds().size;
-    changeLayer("bounds", [&] { m_layer->setBounds(bounds); });
-    if (oldSize != bounds.size)
-        resizeSubviews(oldSize);
+    UIViewAnimation::changeLayer(m_layer, { "bounds" }, [&] { m_layer->setBounds(bounds); });
+    if (bounds.size != oldSize)
+        boundsSizeDidChange(oldSize);
 }
 
 void UIView::setCenter(const CGPoint& center)
 {
-    changeLayer("position", [&] { m_layer->setPosition(center); });
+    UIViewAnimation::changeLayer(m_layer, { "position" }, [&] { m_layer->setPosition(center); });
 }
 
 void UIView::setBackgroundColor(RefPtr<UIColor> color)
 {
     m_backgroundColor = std::move(color);
-    changeLayer("backgroundColor", [&] {
-        m_layer->setBackgroundColor(m_backgroundColor ? std::optional(m_backgroundColor->CGColor()) : std::nullopt);
-    });
+    std::optional<CGColor> layerColor;
+    if (m_backgroundColor)
+        layerColor = m_backgroundColor->CGColor();
+    UIViewAnimation::changeLayer(m_layer, { "backgroundColor" }, [&] { m_layer->setBackgroundColor(layerColor); });
 }
 
 void UIView::setAlpha(CGFloat alpha)
 {
-    changeLayer("opacity", [&] { m_layer->setOpacity(static_cast<float>(alpha)); });
+    UIViewAnimation::changeLayer(m_layer, { "opacity" }, [&] { m_layer->setOpacity(static_cast<float>(alpha)); });
 }
 
-bool UIView::isDescendantOfView(const UIView& ancestor) const
+void UIView::setContentMode(UIViewContentMode mode)
 {
-    for (const UIView* view = this; view; view = view->m_superview) {
-        if (view == &ancestor)
+    m_contentMode = mode;
+    m_layer->setContentsGravity(contentsGravityForContentMode(mode));
+}
+
+void UIView::boundsSizeDidChange(const CGSize& oldSize)
+{
+    setNeedsLayout();
+    if (!m_autoresizesSubviews)
+        return;
+    CGSize newSize = bounds().size;
+    // A copy: resizing a subview must not disturb the walk.
+    auto subviews = m_subviews;
+    for (auto& subview : subviews) {
+        if (subview->m_autoresizingMask != UIViewAutoresizingNone)
+            subview->setFrame(autoresizedFrame(subview->frame(), subview->m_autoresizingMask, oldSize, newSize));
+    }
+}
+
+void UIView::assertCanHold([[maybe_unused]] const UIView& view) const
+{
+    for ([[maybe_unused]] const UIView* ancestor = this; ancestor; ancestor = ancestor->m_superview)
+        PLATFORM_ASSERT(ancestor != &view, "a view cannot be added to itself or to one of its own subviews");
+}
+
+bool UIView::isDescendantOfView(const UIView* view) const
+{
+    for (const UIView* ancestor = this; ancestor; ancestor = ancestor->m_superview) {
+        if (ancestor == view)
             return true;
     }
     return false;
@@ -126,136 +132,90 @@ bool UIView::isDescendantOfView(const UIView& ancestor) const
 
 void UIView::addSubview(Ref<UIView> view)
 {
-    std::size_t count = m_subviews.size();
-    if (view->m_superview == this)
-        --count;
-    attach(std::move(view), count);
+    assertIsMainThread();
+    assertCanHold(view);
+    view->removeFromSuperview();
+    attachSubview(std::move(view), m_subviews.size());
 }
 
 void UIView::insertSubviewAtIndex(Ref<UIView> view, std::size_t index)
 {
-    std::size_t count = m_subviews.size() - (view->m_superview == this ? 1 : 0);
-    PLATFORM_ASSERT(index <= count, "subview index past the end");
-    attach(std::move(view), std::min(index, count));
+    assertIsMainThread();
+    assertCanHold(view);
+    [[maybe_unused]] std::size_t others = m_subviews.size() - (view->m_superview == this ? 1 : 0);
+    PLATFORM_ASSERT(index <= others, "subview index past the end");
+    view->removeFromSuperview();
+    attachSubview(std::move(view), std::min(index, m_subviews.size()));
 }
 
-void UIView::attach(Ref<UIView> view, std::size_t index)
+void UIView::attachSubview(Ref<UIView> view, std::size_t index)
 {
-    PLATFORM_ASSERT(!isDescendantOfView(view), "a view cannot be added to itself or to a view inside it");
-    if (isDescendantOfView(view))
-        return;
-    view->removeFromSuperview();
-    index = std::min(index, m_subviews.size());
-    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(index), view);
-    view->m_superview = this;
-
-    // The layer takes the same place among the subviews' layers; layers of
-    // the view's own (a gradient, a halo) keep theirs.
-    if (index + 1 < m_subviews.size())
-        m_layer->insertSublayerBelow(view->layer(), &m_subviews[index + 1]->layer());
-    else if (index > 0)
-        m_layer->insertSublayerAbove(view->layer(), &m_subviews[index - 1]->layer());
+    // The layer goes where the view goes: behind the layer of the subview
+    // it is put behind, or in front of everything.
+    CALayer& sublayer = view->layer();
+    if (index < m_subviews.size() && m_subviews[index]->layer().superlayer() == m_layer.ptr())
+        m_layer->insertSublayerBelow(sublayer, &m_subviews[index]->layer());
     else
-        m_layer->addSublayer(view->layer());
+        m_layer->addSublayer(sublayer);
+    view->m_superview = this;
+    view->setNeedsLayout();
+    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(index), std::move(view));
 }
 
 void UIView::removeFromSuperview()
 {
-    UIView* parent = m_superview;
+    assertIsMainThread();
+    UIView* parent = std::exchange(m_superview, nullptr);
     if (!parent)
         return;
+    // The superview may hold the last reference.
     Ref<UIView> protect(*this);
-    auto& siblings = parent->m_subviews;
-    siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const Ref<UIView>& v) { return v.ptr() == this; }), siblings.end());
-    m_superview = nullptr;
-    m_layer->removeFromSuperlayer();
+    std::erase_if(parent->m_subviews, [this](const Ref<UIView>& subview) { return subview.ptr() == this; });
+    if (m_layer->superlayer() == parent->m_layer.ptr())
+        m_layer->removeFromSuperlayer();
 }
 
-bool UIView::pointInside(const CGPoint& point) const
-{
-    CGRect area = bounds();
-    return area.size.width > 0 && area.size.height > 0 && point.x >= area.origin.x && point.y >= area.origin.y
-        && point.x < area.origin.x + area.size.width && point.y < area.origin.y + area.size.height;
-}
+bool UIView::pointInside(const CGPoint& point) const { return CGRectContainsPoint(bounds(), point); }
 
 UIView* UIView::hitTest(const CGPoint& point)
 {
-    if (!m_userInteractionEnabled || isHidden() || alpha() < 0.01 || !pointInside(point))
+    // Opacity is a 32-bit float, so the threshold is too: alpha 0.01 itself is hit.
+    if (isHidden() || !m_userInteractionEnabled || m_layer->opacity() < 0.01f || !pointInside(point))
         return nullptr;
-    // A copy: a view may leave while its siblings are asked.
     auto subviews = m_subviews;
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
-        UIView& subview = *it;
-        CGRect frame = subview.frame();
-        CGRect innerBounds = subview.bounds();
-        CGPoint inner = CGPointMake(point.x - frame.origin.x + innerBounds.origin.x, point.y - frame.origin.y + innerBounds.origin.y);
-        if (UIView* hit = subview.hitTest(inner))
+    for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview) {
+        if (UIView* hit = (*subview)->hitTest(pointInSubview(*subview, point)))
             return hit;
     }
     return this;
 }
 
-void UIView::resizeSubviews(const CGSize& oldSize)
-{
-    m_needsLayout = true;
-    CGSize newSize = bounds().size;
-    auto subviews = m_subviews;
-    for (auto& subview : subviews)
-        subview->autoresize(oldSize, newSize);
-}
-
-void UIView::autoresize(const CGSize& oldParentSize, const CGSize& newParentSize)
-{
-    if (m_autoresizingMask == UIViewAutoresizingNone)
-        return;
-    // The change in the parent's size is shared evenly by the flexible parts.
-    auto share = [](double delta, bool before, bool size, bool after, double& origin, double& length) {
-        int parts = before + size + after;
-        if (!parts)
-            return;
-        double each = delta / parts;
-        if (before)
-            origin += each;
-        if (size)
-            length += each;
-    };
-    CGRect frame = this->frame();
-    unsigned mask = m_autoresizingMask;
-    share(newParentSize.width - oldParentSize.width, mask & UIViewAutoresizingFlexibleLeftMargin, mask & UIViewAutoresizingFlexibleWidth,
-        mask & UIViewAutoresizingFlexibleRightMargin, frame.origin.x, frame.size.width);
-    share(newParentSize.height - oldParentSize.height, mask & UIViewAutoresizingFlexibleTopMargin, mask & UIViewAutoresizingFlexibleHeight,
-        mask & UIViewAutoresizingFlexibleBottomMargin, frame.origin.y, frame.size.height);
-    setFrame(frame);
-}
+void UIView::layoutSubviews() { }
 
 void UIView::layoutIfNeeded()
 {
-    if (m_needsLayout) {
-        m_needsLayout = false;
+    assertIsMainThread();
+    Ref<UIView> protect(*this);
+    if (std::exchange(m_needsLayout, false)) {
         static SEL s_layoutSubviews = selector("layoutSubviews");
-        Ref<UIView> protect(*this);
         msgSend(this, s_layoutSubviews);
     }
+    // A copy: a pass may remove views; those no longer here are skipped.
     auto subviews = m_subviews;
-    for (auto& subview : subviews)
-        subview->layoutIfNeeded();
+    for (auto& subview : subviews) {
+        if (subview->m_superview == this)
+            subview->layoutIfNeeded();
+    }
 }
 
-void UIView::animateWithDuration(double duration, const std::function<void()>& animations)
+void UIView::animateWithDuration(double duration, std::function<void()> animations)
 {
-    animateWithDuration(duration, animations, nullptr);
+    UIViewAnimation::run(duration, animations, nullptr);
 }
 
-void UIView::animateWithDuration(double duration, const std::function<void()>& animations, std::function<void(bool)> completion)
+void UIView::animateWithDuration(double duration, std::function<void()> animations, std::function<void(bool)> completion)
 {
-    assertIsMainThread();
-    struct Block {
-        explicit Block(double duration) { animationBlocks().push_back(duration); }
-        ~Block() { animationBlocks().pop_back(); }
-    } block(duration);
-    animations();
-    if (completion)
-        RunLoop::main().dispatchAfter(duration, [completion = std::move(completion)] { completion(true); });
+    UIViewAnimation::run(duration, animations, std::move(completion));
 }
 
 }
