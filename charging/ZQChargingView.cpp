@@ -143,6 +143,11 @@ void ZQChargingView::HaloLayer()
     if (!isCharging())
         return;
     setHalo(VelsornLayer::layer());
+    placeHaloBehindGauge();
+}
+
+void ZQChargingView::placeHaloBehindGauge()
+{
     if (!m_halo)
         return;
     m_halo->setPosition(center());
@@ -169,11 +174,7 @@ void ZQChargingView::initView()
     if constexpr (ChargingBuild::isAddon) {
         if (!m_halo)
             setHalo(VelsornLayer::layer());
-        if (!m_halo)
-            return;
-        m_halo->setPosition(center());
-        m_halo->setRadius(ChargingBuild::haloRadius);
-        layer().insertSublayerBelow(*m_halo, &m_batteryView->layer());
+        placeHaloBehindGauge();
     }
 }
 

@@ -56,6 +56,8 @@ private:
     explicit ZQChargingView(const platform::CGRect&);
     void makeStateLine();
     void makePanelGradient();
+    // The halo's place and size, directly behind the gauge.
+    void placeHaloBehindGauge();
     [[nodiscard]] bool isCharging() const;
 
     platform::RefPtr<Kestrow> m_batteryView;
