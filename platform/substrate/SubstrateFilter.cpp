@@ -1,47 +1,29 @@
 #include "SubstrateFilter.h"
 
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/PropertyList.h"
 #include "platform/runtime/Runtime.h"
 
-#include <plist/plist.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <memory>
 
 namespace platform {
 
 namespace {
 
-using PlistHandle = std::unique_ptr<std::remove_pointer_t<plist_t>, decltype(&plist_free)>;
-
-std::optional<std::string> stringValue(plist_t node)
-{
-    if (!node || plist_get_node_type(node) != PLIST_STRING)
-        return std::nullopt;
-    char* text = nullptr;
-    plist_get_string_val(node, &text);
-    if (!text)
-        return std::nullopt;
-    std::string value(text);
-    std::free(text); // libplist hands out malloc'ed text
-    return value;
-}
-
 // A list of names; a lone string counts as a list of one, other entries are skipped.
-std::optional<std::vector<std::string>> nameList(plist_t dictionary, const char* key)
+std::optional<std::vector<std::string>> nameList(const NSDictionary& rules, const char* key)
 {
-    plist_t node = plist_dict_get_item(dictionary, key);
-    if (!node)
+    NSObject* value = rules.objectForKey(key);
+    if (!value)
         return std::nullopt;
     std::vector<std::string> names;
-    if (auto single = stringValue(node)) {
-        names.push_back(*single);
-    } else if (plist_get_node_type(node) == PLIST_ARRAY) {
-        for (uint32_t i = 0; i < plist_array_get_size(node); ++i) {
-            if (auto name = stringValue(plist_array_get_item(node, i)))
-                names.push_back(*name);
+    if (auto* single = dynamic_cast<NSString*>(value)) {
+        names.push_back(single->string());
+    } else if (auto* list = dynamic_cast<NSArray*>(value)) {
+        for (std::size_t i = 0; i < list->count(); ++i) {
+            if (auto* name = dynamic_cast<NSString*>(&list->objectAtIndex(i)))
+                names.push_back(name->string());
         }
     }
     return names;
@@ -56,30 +38,20 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
 
 std::optional<SubstrateFilter> SubstrateFilter::fromFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    auto root = dictionaryWithContentsOfFile(path);
+    if (!root)
         return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (data.empty())
-        return std::nullopt;
-
-    plist_t root = nullptr;
-    plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &root);
-    PlistHandle owner(root, &plist_free);
-    if (!root || plist_get_node_type(root) != PLIST_DICT)
-        return std::nullopt;
-
     SubstrateFilter filter;
-    plist_t rules = plist_dict_get_item(root, "Filter");
-    if (!rules || plist_get_node_type(rules) != PLIST_DICT)
+    auto* rules = dynamic_cast<NSDictionary*>(root->objectForKey("Filter"));
+    if (!rules)
         return filter;
-    filter.m_bundles = nameList(rules, "Bundles");
-    filter.m_executables = nameList(rules, "Executables");
-    filter.m_classes = nameList(rules, "Classes");
-    filter.m_anyMode = stringValue(plist_dict_get_item(rules, "Mode")) == "Any";
+    filter.m_bundles = nameList(*rules, "Bundles");
+    filter.m_executables = nameList(*rules, "Executables");
+    filter.m_classes = nameList(*rules, "Classes");
+    auto* mode = dynamic_cast<NSString*>(rules->objectForKey("Mode"));
+    filter.m_anyMode = mode && mode->string() == "Any";
     return filter;
 }
-
 bool SubstrateFilter::matches(const ProcessIdentity& process) const
 {
     std::vector<bool> results;
