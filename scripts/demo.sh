@@ -15,10 +15,10 @@ sim=build/release/tools/sim/quorvane-sim
 
 "$sim" render charging --build app --battery charging:0.95 --at 2.5 --out "$out/panel-charging.png"
 "$sim" render charging --build addon --battery charging:0.85 --at 2.0 --out "$out/overlay-charging.png"
-if "$sim" --help | grep -q '^  *quorvane-sim springboard'; then
-  "$sim" springboard --battery unplugged:0.5 --battery-at 1=charging:0.95 --until 4 \
-    --screenshot-at "2.5=$out/lock-screen-charging.png" --no-launch
-fi
+# A charger goes in at 1 s; SpringBoard's add-on brings the app forward
+# (printed as "activate ...") and lays the charging display over the lock screen.
+"$sim" springboard --battery unplugged:0.5 --battery-at 1=charging:0.95 --until 4 \
+  --screenshot-at "2=$out/lock-screen-charging.png" --no-launch
 
 echo "Pictures written to $(cd "$out" && pwd):"
 ls -1 "$out"/*.png

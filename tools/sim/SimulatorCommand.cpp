@@ -4,6 +4,7 @@
 #include "BatteryCommand.h"
 #include "CommandResult.h"
 #include "RenderChargingCommand.h"
+#include "SpringBoardCommand.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,20 @@ const std::vector<Verb>& verbs()
             "      --battery-at changes the battery at that moment. --size is in points\n"
             "      (default 320x200 for app, 320x568 for addon); --at defaults to 0.\n",
             runRenderChargingCommand },
+        { { "springboard" },
+            "  quorvane-sim springboard [--root DIR] [--battery STATE:LEVEL]\n"
+            "          [--battery-at SECONDS=STATE:LEVEL ...] [--passcode-locked]\n"
+            "          [--battery-view-hidden] [--unlock-at SECONDS] [--lock-at SECONDS]\n"
+            "          [--until SECONDS] [--screenshot-at SECONDS=FILE.png ...] [--no-launch]\n"
+            "      Runs SpringBoard with its add-ons on the simulated clock in DIR, or in a\n"
+            "      fresh copy of the build's device folder, locked at 0 s. The battery starts\n"
+            "      as --battery (default unplugged:0.5) and changes at each --battery-at;\n"
+            "      the lock screen goes at --unlock-at and comes back at --lock-at. Each\n"
+            "      --screenshot-at draws the screen at that moment. Prints \"activate ID\"\n"
+            "      for each app brought forward and \"launch ID\" for each program started\n"
+            "      (none with --no-launch). Runs until --until, by default one second past\n"
+            "      the last scripted moment.\n",
+            runSpringBoardCommand },
     };
     return s_verbs;
 }
