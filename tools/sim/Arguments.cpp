@@ -55,6 +55,14 @@ Parsed<ParsedOptions> parseOptions(std::string_view verb, std::span<const std::s
         const OptionSpec* spec = findSpec(specs, name);
         if (!spec)
             return error(verb, "unknown option " + std::string(name));
+        if (spec->count == OptionSpec::Count::Switch) {
+            if (value)
+                return error(verb, std::string(name) + ": takes no value");
+            if (options.has(name))
+                return error(verb, std::string(name) + " is given more than once");
+            options.append(name, "");
+            continue;
+        }
         if (!value) {
             // A following option is not taken for a value: "--out --size 1x1" lacks the file.
             if (index + 1 == words.size() || words[index + 1].starts_with("--"))

@@ -3,7 +3,7 @@
 // The simulator's shared command-line parser. After the verb's own words
 // ("battery", "render charging") come only options, `--name VALUE` or
 // `--name=VALUE`, each one the verb declares; anything else is an error that
-// names what is wrong in one line. Errors are values: a verb turns them into
+// names what is wrong in one line. Switches stand alone: `--no-launch`. Errors are values: a verb turns them into
 // "quorvane-sim: <message>" on standard error and exit status 2.
 
 #include <map>
@@ -44,10 +44,11 @@ private:
     std::variant<T, ArgumentError> m_result;
 };
 
-// One option a verb takes: its name with the dashes ("--out").
+// One option a verb takes: its name with the dashes ("--out"). A switch
+// takes no value and is either given or not.
 struct OptionSpec {
     std::string_view name;
-    enum class Count { Once, Repeatable } count { Count::Once };
+    enum class Count { Once, Repeatable, Switch } count { Count::Once };
 };
 
 class ParsedOptions {
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] std::optional<std::string> value(std::string_view name) const;
     // Every value of an option, in the order given.
     [[nodiscard]] std::vector<std::string> values(std::string_view name) const;
+    // Whether an option (a switch, say) was given at all.
+    [[nodiscard]] bool has(std::string_view name) const { return m_values.contains(name); }
 
     void append(std::string_view name, std::string value);
 

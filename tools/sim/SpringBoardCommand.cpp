@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view verb = "springboard";
 
-constexpr std::array<OptionSpec, 7> specs { {
+constexpr std::array<OptionSpec, 10> specs { {
     { "--root" },
     { "--battery" },
     { "--battery-at", OptionSpec::Count::Repeatable },
@@ -23,10 +23,10 @@ constexpr std::array<OptionSpec, 7> specs { {
     { "--lock-at" },
     { "--until" },
     { "--screenshot-at", OptionSpec::Count::Repeatable },
+    { "--passcode-locked", OptionSpec::Count::Switch },
+    { "--battery-view-hidden", OptionSpec::Count::Switch },
+    { "--no-launch", OptionSpec::Count::Switch },
 } };
-
-// Options that take no value; the shared parser only knows valued ones.
-constexpr std::array<std::string_view, 3> flags { "--passcode-locked", "--battery-view-hidden", "--no-launch" };
 
 ArgumentError badValue(std::string_view option, std::string_view detail)
 {
@@ -63,43 +63,18 @@ Parsed<std::optional<double>> parseOptionalSeconds(const ParsedOptions& given, s
     return std::optional<double>(seconds.value());
 }
 
-// Takes the flags out of `words`; an error for a flag given a value or twice.
-Parsed<std::vector<std::string>> takeFlags(std::span<const std::string> words, std::vector<std::string_view>& given)
-{
-    std::vector<std::string> rest;
-    for (const auto& word : words) {
-        auto name = std::string_view(word).substr(0, word.find('='));
-        auto flag = std::find(flags.begin(), flags.end(), name);
-        if (flag == flags.end()) {
-            rest.push_back(word);
-            continue;
-        }
-        if (name.size() != word.size())
-            return badValue(name, "takes no value");
-        if (std::find(given.begin(), given.end(), *flag) != given.end())
-            return ArgumentError { std::string(verb) + ": " + std::string(name) + " is given more than once" };
-        given.push_back(*flag);
-    }
-    return rest;
-}
-
 }
 
 Parsed<SpringBoardSimOptions> parseSpringBoardOptions(std::span<const std::string> words)
 {
-    std::vector<std::string_view> givenFlags;
-    auto valued = takeFlags(words, givenFlags);
-    if (!valued.ok())
-        return ArgumentError { valued.error() };
-    auto parsed = parseOptions(verb, valued.value(), specs);
+    auto parsed = parseOptions(verb, words, specs);
     if (!parsed.ok())
         return ArgumentError { parsed.error() };
     const ParsedOptions& given = parsed.value();
     SpringBoardSimOptions options;
-    auto hasFlag = [&](std::string_view flag) { return std::find(givenFlags.begin(), givenFlags.end(), flag) != givenFlags.end(); };
-    options.passcodeLocked = hasFlag("--passcode-locked");
-    options.batteryViewHidden = hasFlag("--battery-view-hidden");
-    options.launchApplications = !hasFlag("--no-launch");
+    options.passcodeLocked = given.has("--passcode-locked");
+    options.batteryViewHidden = given.has("--battery-view-hidden");
+    options.launchApplications = !given.has("--no-launch");
 
     if (auto root = given.value("--root")) {
         if (root->empty())
