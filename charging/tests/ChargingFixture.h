@@ -28,7 +28,7 @@ protected:
         std::filesystem::create_directories(outline);
         std::filesystem::copy_file(std::filesystem::path(QUORVANE_DEVICE_DIR) / "Library/Application Support/Quorvel/battery@2x.png", outline / "battery@2x.png");
         std::filesystem::current_path(deviceRoot());
-        UIImage::setMainBundlePathForTesting(std::filesystem::path(QUORVANE_DEVICE_DIR) / "Applications/Quorvane_Free.app");
+        UIImage::setMainBundlePath(std::filesystem::path(QUORVANE_DEVICE_DIR) / "Applications/Quorvane_Free.app");
     }
     void TearDown() override
     {

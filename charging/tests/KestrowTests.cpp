@@ -147,7 +147,7 @@ TEST_F(KestrowTest, ReloadEmptiesAtOnceAndGrowsOverTwoSeconds)
 TEST_F(KestrowTest, MissingOutlinePictureLeavesTheOutlineEmpty)
 {
     std::filesystem::remove_all(deviceRoot() / "Library");
-    UIImage::setMainBundlePathForTesting(deviceRoot());
+    UIImage::setMainBundlePath(deviceRoot());
     auto gauge = Kestrow::initWithFrame(CGRectMake(20, 40, 128, 128));
     ASSERT_TRUE(gauge);
     EXPECT_FALSE(outlineOf(*gauge).image());

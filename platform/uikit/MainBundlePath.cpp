@@ -24,7 +24,7 @@ std::filesystem::path mainBundlePath()
     return s_override.empty() ? executableFolder() : s_override;
 }
 
-void setMainBundlePathForTesting(const std::filesystem::path& path)
+void setMainBundlePath(const std::filesystem::path& path)
 {
     std::lock_guard lock(s_mutex);
     s_override = path;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where the running program's resources lie: the folder of its executable,
-// as an app's bundle holds its executable beside its pictures. Tests point
-// it elsewhere.
+// as an app's bundle holds its executable beside its pictures. Tests and
+// the simulator, which are not inside a bundle, point it at one.
 
 #include <filesystem>
 
@@ -10,6 +10,6 @@ namespace platform {
 
 [[nodiscard]] std::filesystem::path mainBundlePath();
 // An empty path goes back to the executable's folder.
-void setMainBundlePathForTesting(const std::filesystem::path&);
+void setMainBundlePath(const std::filesystem::path&);
 
 }

@@ -59,9 +59,9 @@ RefPtr<UIImage> UIImage::imageNamed(std::string_view name)
     return imageWithContentsOfFile(folder / given);
 }
 
-void UIImage::setMainBundlePathForTesting(const std::filesystem::path& path)
+void UIImage::setMainBundlePath(const std::filesystem::path& path)
 {
-    platform::setMainBundlePathForTesting(path);
+    platform::setMainBundlePath(path);
 }
 
 CGSize UIImage::size() const

@@ -25,9 +25,9 @@ public:
     [[nodiscard]] static RefPtr<UIImage> imageNamed(std::string_view name);
     [[nodiscard]] static Ref<UIImage> imageWithCGImage(platform::CGImage&, CGFloat scale = 1);
 
-    // Where imageNamed() looks; tests point it at a folder of their own
+    // Where imageNamed() looks; tests and the simulator point it at a bundle
     // (an empty path restores the executable's folder).
-    static void setMainBundlePathForTesting(const std::filesystem::path&);
+    static void setMainBundlePath(const std::filesystem::path&);
 
     // Points: pixels divided by the scale.
     [[nodiscard]] CGSize size() const;

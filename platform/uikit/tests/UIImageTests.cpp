@@ -63,8 +63,8 @@ TEST(UIImage, MissingOrBrokenFilesGiveNull)
 
 class UIImageNamed : public ::testing::Test {
 protected:
-    void SetUp() override { UIImage::setMainBundlePathForTesting(m_bundle.path()); }
-    void TearDown() override { UIImage::setMainBundlePathForTesting({}); }
+    void SetUp() override { UIImage::setMainBundlePath(m_bundle.path()); }
+    void TearDown() override { UIImage::setMainBundlePath({}); }
     const TemporaryFolder& bundle() const { return m_bundle; }
 
 private:

@@ -29,7 +29,7 @@ extern "C" [[gnu::visibility("default")]] int quorvaneSimRenderCharging(const si
     auto& loop = RunLoop::main();
     loop.useVirtualClock(0);
     setDeviceRoot(deviceRoot);
-    UIImage::setMainBundlePathForTesting(deviceRoot / "Applications/Quorvane_Free.app");
+    UIImage::setMainBundlePath(deviceRoot / "Applications/Quorvane_Free.app");
     power::writeSimulatedBattery(deviceRoot, options.battery);
 
     auto view = ZQChargingView::initWithFrame(CGRectMake(0, 0, options.size.width, options.size.height));
