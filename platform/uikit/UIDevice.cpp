@@ -38,10 +38,11 @@ void UIDevice::setBatteryMonitoringEnabled(bool enabled)
         stopWatching();
         return;
     }
-    auto reading = currentTree().read();
+    auto tree = currentTree();
+    auto reading = tree.read();
     m_level = reading.level;
     m_state = static_cast<UIDeviceBatteryState>(reading.state);
-    startWatching();
+    startWatching(tree);
 }
 
 float UIDevice::batteryLevel() const
@@ -61,7 +62,7 @@ void UIDevice::batterySourceDidChange()
         return;
     auto tree = currentTree();
     if (tree.supplyFolder() != m_watchedFolder)
-        startWatching();
+        startWatching(tree);
     auto reading = tree.read();
     auto state = static_cast<UIDeviceBatteryState>(reading.state);
     bool stateChanged = state != m_state;
@@ -77,10 +78,9 @@ void UIDevice::batterySourceDidChange()
         center.postNotificationName(UIDeviceBatteryLevelDidChangeNotification, this);
 }
 
-void UIDevice::startWatching()
+void UIDevice::startWatching(const power::PowerSupplyTree& tree)
 {
     stopWatching();
-    auto tree = currentTree();
     m_watchedFolder = tree.supplyFolder();
     // The watcher calls from its own thread; the reading happens on the main one.
     m_watcher = std::make_unique<power::PowerSupplyWatcher>(tree, [] {

@@ -59,7 +59,7 @@ private:
     UIDevice() = default;
     ~UIDevice() override;
 
-    void startWatching();
+    void startWatching(const power::PowerSupplyTree&);
     void stopWatching();
     void poll(NSTimer*);
 
